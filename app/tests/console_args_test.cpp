@@ -104,6 +104,13 @@ TEST(ConsoleArgs, NetworkOptions) {
       {{L"--proxy", L"socks5://h:1080", L"a"}, L"--proxy: only an http:// proxy can be used, not \"socks5://h:1080\""},
       {{L"--proxy", L"proxy.example", L"a"},
        L"--proxy: a proxy is given as http://[user:password@]host:port, not \"proxy.example\""},
+      // The password never shows, whatever is wrong with the address.
+      {{L"--proxy", L"http://alice:s3cret@proxy.example", L"a"},
+       L"--proxy: a proxy is given as http://[user:password@]host:port, not \"http://alice:***@proxy.example\""},
+      {{L"--proxy=https://alice:s3cret@proxy.example:443", L"a"},
+       L"--proxy: only an http:// proxy can be used, not \"https://alice:***@proxy.example:443\""},
+      {{L"--proxy", L"http://alice:s3cr%zzet@proxy.example:3128", L"a"},
+       L"--proxy: a proxy is given as http://[user:password@]host:port, not \"http://alice:***@proxy.example:3128\""},
   };
   for (const auto& b : bad) {
     try {

@@ -74,6 +74,50 @@ protected:
   SampleProxy Proxied{"u:p w"};
 };
 
+TEST_F(ProxyTest, MessagesNameTheProxyAndNeverItsPassword) {
+  for (const wchar_t* bad : {L"http://alice:s3cret@proxy", L"https://alice:s3cret@proxy:443",
+                             L"http://alice:s3cr%zzet@proxy:80", L"http://alice:s3cret@pro\x01xy:80"}) {
+    TProxy p;
+    std::wstring reason;
+    EXPECT_FALSE(ParseProxyUrl(bad, p, reason)) << Utf8(bad);
+    EXPECT_EQ(reason.find(L"s3cret"), std::wstring::npos) << Utf8(reason);
+    EXPECT_NE(reason.find(L"alice:***@"), std::wstring::npos) << Utf8(reason);
+  }
+
+  SampleProxy guarded{"alice:s3cret"};
+  // A "proxy" that takes the request for a tunnel and closes without a word.
+  SampleSite dropper;
+  const std::string tunnelTarget = "127.0.0.1:" + std::to_string(Site.Port());
+  dropper.Route(tunnelTarget, SiteReply::Raw(""));
+  const std::wstring secure = L"https://" + std::wstring(tunnelTarget.begin(), tunnelTarget.end()) + L"/";
+  const int unused = SampleSite::UnusedPort();
+  auto at = [](int port) { return L"127.0.0.1:" + std::to_wstring(port); };
+  struct Case {
+    std::wstring proxy, url, expected;
+  } cases[] = {
+      {L"http://alice:s3cret@" + at(unused), Url("/"),
+       L"Proxy " + at(unused) + L": Socket Error # 10061\r\nConnection refused."},
+      {L"http://alice:wrong@" + at(guarded.Port()), Url("/"), L"Proxy refused: 407 Proxy Authentication Required"},
+      {L"http://alice:wrong@" + at(guarded.Port()), secure, L"Proxy refused: 407 Proxy Authentication Required"},
+      {L"http://alice:s3cret@" + at(dropper.Port()), secure,
+       L"Proxy " + at(dropper.Port()) + L": Connection Closed Gracefully."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(c.proxy + L" for " + c.url));
+    TIdHTTP http;
+    http.SetProxy(Proxy(c.proxy));
+    const std::wstring message = [&]() -> std::wstring {
+      try {
+        http.Get(c.url);
+      } catch (const Exception& e) {
+        return e.Message();
+      }
+      return L"no error";
+    }();
+    EXPECT_EQ(message, c.expected);
+  }
+}
+
 TEST_F(ProxyTest, PlainHttpGoesToTheProxyInAbsoluteFormWithTheLogin) {
   Http.SetProxy(Proxy(Proxied.Url(L"u:p%20w")));
   Http.Get(Url("/album/sample?curpage=0#photos"));
